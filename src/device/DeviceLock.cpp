@@ -41,6 +41,31 @@ QHash<QString, Held> &heldFiles()
     return files;
 }
 
+// Every taker counts its turn in the lock file's second line ("holder\nturn\n",
+// the holder empty between turns). The turn this process left there tells
+// whether anyone else had the mouse since.
+QHash<QString, qint64> &turnsLeft()
+{
+    static QHash<QString, qint64> turns;
+    return turns;
+}
+
+qint64 turnIn(int fd)
+{
+    char text[64] = {};
+    const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
+    if (got <= 0)
+        return 0;
+    const QList<QByteArray> lines = QByteArray(text, int(got)).split('\n');
+    return lines.size() > 1 ? lines[1].toLongLong() : 0;
+}
+
+bool writeLock(int fd, const QByteArray &holder, qint64 turn)
+{
+    const QByteArray text = holder + '\n' + QByteArray::number(turn) + '\n';
+    return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), text.size(), 0) == text.size();
+}
+
 // A folder only this user can enter, and not a link someone else planted.
 bool isPrivate(const QString &folder)
 {
@@ -126,6 +151,7 @@ bool DeviceLock::acquire(int waitMs, const std::function<void()> &whileWaiting)
                 if (fd >= 0)
                     ::close(fd);
                 held = true;
+                othersHeld = false;
                 return true;
             }
             if (fd < 0)
@@ -136,11 +162,13 @@ bool DeviceLock::acquire(int waitMs, const std::function<void()> &whileWaiting)
                 return false;
             }
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                const qint64 turn = turnIn(fd) + 1;
+                const auto mineLast = turnsLeft().constFind(file);
+                othersHeld = mineLast == turnsLeft().constEnd() || *mineLast != turn - 1;
                 // Who holds it, for the message of whoever waits next.
-                const QByteArray pid = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
-                if (::ftruncate(fd, 0) != 0 ||
-                    ::pwrite(fd, pid.constData(), pid.size(), 0) != pid.size())
+                if (!writeLock(fd, QByteArray::number(static_cast<qint64>(::getpid())), turn))
                     qWarning("DeviceLock: cannot note the holder in %s", name.constData());
+                turnsLeft().insert(file, turn);
                 heldFiles().insert(file, Held{fd, 1});
                 held = true;
                 return true;
@@ -173,8 +201,9 @@ void DeviceLock::release()
     const auto it = heldFiles().find(file);
     if (it == heldFiles().end() || --it->depth > 0)
         return;
-    // Emptied first: a waiter that reads it after our unlock names no one.
-    if (::ftruncate(it->fd, 0) != 0)
+    // The holder emptied first: a waiter that reads it after our unlock
+    // names no one.
+    if (!writeLock(it->fd, QByteArray(), turnsLeft().value(file)))
         qWarning("DeviceLock: cannot clear %s", QFile::encodeName(file).constData());
     ::flock(it->fd, LOCK_UN);
     ::close(it->fd);

@@ -35,6 +35,10 @@ public:
     QString errorString() const { return error; }
     QString fileName() const { return file; }
     QString commandPath() const { return path; }
+    // Whether another process may have held the lock since this process
+    // last let go of it (always so the first time): what it sent to the mouse
+    // is not known here.
+    bool othersMayHaveHeldIt() const { return othersHeld; }
 
     // The folder of the lock files; empty (with *why set) when neither
     // $XDG_RUNTIME_DIR nor our own folder is private to this user.
@@ -49,4 +53,5 @@ private:
     QString file;
     QString error;
     bool held = false;
+    bool othersHeld = true;
 };

@@ -110,6 +110,9 @@ bool Hid_Thread::lockDevice()
         emit deviceInUse(lock->errorString());
         return false;
     }
+    // What another program sent meanwhile is not known here.
+    if (lock->othersMayHaveHeldIt())
+        held.forgetAll();
     locks.push_back(std::move(lock));
     return true;
 }
@@ -296,6 +299,9 @@ bool Hid_Thread::queryCommand(int dataLength)
 bool Hid_Thread::chkDeviceIsEnCode(int index)
 {
     deviceIndex = index;
+    // Every connection begins with this handshake: the mouse may have been
+    // replugged, reset or set by another program since.
+    held.forgetAll();
 
     // An all-zero challenge would match the zeroed reply of a failed exchange.
     uchar challenge[4] = {};
@@ -347,15 +353,48 @@ void Hid_Thread::loadFrame(const command::Row &row, std::initializer_list<uchar>
     std::copy(f.begin(), f.end(), cmdReport + 1);
 }
 
+bool Hid_Thread::alreadyHeld(int part, const QByteArray &content)
+{
+    if (stageMovedByMouse.exchange(false))
+        held.forgetCurrentStage();
+    if (!differencesOnly || !held.holds(part, content))
+        return false;
+    // Only the lock tells whether another program had the mouse meanwhile;
+    // a switch keeps it to its end.
+    const bool locked = lockDevice();
+    if (!busy())
+        locks.clear();
+    return locked && held.holds(part, content);
+}
+
+void Hid_Thread::noteHeld(int part, const QByteArray &content, bool ok)
+{
+    if (ok)
+        held.took(part, content);
+    else
+        held.forget(part);
+}
+
 void Hid_Thread::sendSetting(const command::Row &row, std::initializer_list<uchar> arguments,
                              const uchar *data, int dataLength)
 {
-    if (!takeToken(row))
+    const frame::Frame f = command::build(row, arguments);
+    const int part = HeldParts::partOf(row, f);
+    const QByteArray content = HeldParts::content(f, data, dataLength);
+    if (alreadyHeld(part, content)) {
+        noteExchange(row, true);
         return;
+    }
+    if (!takeToken(row)) {
+        held.forget(part);
+        return;
+    }
     loadFrame(row, arguments);
     if (data && dataLength > 0)
         std::memcpy(dataBlock, data, static_cast<std::size_t>(dataLength));
-    noteExchange(row, sendCommand(dataLength, row.exchange == command::Exchange::Paced));
+    const bool ok = sendCommand(dataLength, row.exchange == command::Exchange::Paced);
+    noteExchange(row, ok);
+    noteHeld(part, content, ok);
     if (const int ms = command::sleepAfterMs(row))
         pacing::protocolSleep(ms);
 }
@@ -363,17 +402,33 @@ void Hid_Thread::sendSetting(const command::Row &row, std::initializer_list<ucha
 // The token is taken once for the whole loop; each exchange frees it again.
 void Hid_Thread::sendPerBoardProfile(const command::Row &row, uchar value)
 {
+    // A gun mouse keeps the user's settings in profile 1 only.
+    const uchar last = isGun ? command::kFirstBoardProfile : command::kLastBoardProfile;
+    std::vector<uchar> due;
+    for (uchar p = command::kFirstBoardProfile; p <= last; ++p) {
+        const frame::Frame f = command::build(row, {p, value});
+        if (!alreadyHeld(HeldParts::partOf(row, f), HeldParts::content(f, nullptr, 0)))
+            due.push_back(p);
+    }
+    if (due.empty()) {
+        noteExchange(row, true);
+        return;
+    }
     // Between the profiles the token is free while the next command lets
     // events in: nothing may slip in there.
-    const Hold held(*this);
-    if (!takeToken(row))
+    const Hold hold(*this);
+    if (!takeToken(row)) {
+        for (uchar p : due)
+            held.forget(HeldParts::partOf(row, command::build(row, {p, value})));
         return;
+    }
     bool ok = true;
-    for (uchar p = command::kFirstBoardProfile; p <= command::kLastBoardProfile; ++p) {
+    for (uchar p : due) {
         loadFrame(row, {p, value});
-        ok = sendCommand(0, row.exchange == command::Exchange::Paced) && ok;
-        if (isGun)
-            break; // a gun mouse keeps the user's settings in profile 1 only
+        const frame::Frame f = command::build(row, {p, value});
+        const bool sent = sendCommand(0, row.exchange == command::Exchange::Paced);
+        noteHeld(HeldParts::partOf(row, f), HeldParts::content(f, nullptr, 0), sent);
+        ok = sent && ok;
     }
     noteExchange(row, ok);
 }

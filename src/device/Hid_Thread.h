@@ -4,6 +4,7 @@
 #include "CommandTable.h"
 #include "DeviceEntry.h"
 #include "DeviceEvents.h"
+#include "HeldParts.h"
 
 #include <QFuture>
 #include <QList>
@@ -83,6 +84,14 @@ public:
     private:
         Hid_Thread &link;
     };
+
+    // A profile switch leaves out the settings the mouse already holds;
+    // everything else (a save, a reset, a single change) sends all it is asked.
+    Q_INVOKABLE void setDifferencesOnly(bool on) { differencesOnly = on; }
+    bool sendsDifferencesOnly() const { return differencesOnly; }
+    const HeldParts &heldParts() const { return held; }
+    // A new connection, or a mouse that changed hands: nothing it holds is known.
+    void forgetHeldParts() { held.forgetAll(); }
 
     bool waitIdle();
     // A new connection starts with the token free.
@@ -183,11 +192,19 @@ private:
     void sendSetting(const command::Row &row, std::initializer_list<uchar> arguments,
                      const uchar *data = nullptr, int dataLength = 0);
     void sendPerBoardProfile(const command::Row &row, uchar value);
+    // Whether a switch may leave this setting out; and what the mouse holds
+    // after an exchange of it.
+    bool alreadyHeld(int part, const QByteArray &content);
+    void noteHeld(int part, const QByteArray &content, bool ok);
     bool query(const command::Row &row, std::initializer_list<uchar> arguments,
                std::initializer_list<uchar *> replies, bool zeroReply);
 
     QString icTypeText;
     bool isGun = false;
+    bool differencesOnly = false;
+    HeldParts held;
+    // Set by the listener's thread when the mouse's DPI button moved the stage.
+    std::atomic_bool stageMovedByMouse{false};
     int holds = 0;
     ExchangeRecord exchanges;
     std::vector<std::unique_ptr<DeviceLock>> locks;

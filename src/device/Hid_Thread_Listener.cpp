@@ -97,8 +97,10 @@ void Hid_Thread::listenLoop(unsigned int index)
         hid_set_nonblocking(eventHandle, 0);
         uchar report[kEventLength] = {};
         const int got = hid_read_timeout(eventHandle, report, kEventLength, kEventReadTimeoutMs);
-        if (got == kEventLength && report[0] == kEventId0 && report[1] == kEventId1 && owner)
+        if (got == kEventLength && report[0] == kEventId0 && report[1] == kEventId1 && owner) {
+            stageMovedByMouse = true;
             owner->dpiStageSwitched(report[3]);
+        }
         closeEventInterface();
     }
 }

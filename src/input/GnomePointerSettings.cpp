@@ -42,8 +42,13 @@ bool GnomePointerSettings::setSpeed(int speed)
     GSettings *settings = openMouseSettings();
     if (!settings)
         return false;
-    const bool ok = g_settings_set_double(settings, "speed", gnomeSpeed(speed));
-    g_settings_sync();
+    // A value already in force is not written again: every write wakes the
+    // desktop's listeners, and a profile switch passes the same values often.
+    const double wanted = gnomeSpeed(speed);
+    const bool same = g_settings_get_double(settings, "speed") == wanted;
+    const bool ok = same || g_settings_set_double(settings, "speed", wanted);
+    if (!same)
+        g_settings_sync();
     qCDebug(lcPointerSettings, "speed %g", g_settings_get_double(settings, "speed"));
     g_object_unref(settings);
     return ok;
@@ -54,8 +59,10 @@ bool GnomePointerSettings::setDoubleClickTime(int milliseconds)
     GSettings *settings = openMouseSettings();
     if (!settings)
         return false;
-    const bool ok = g_settings_set_int(settings, "double-click", milliseconds);
-    g_settings_sync();
+    const bool same = g_settings_get_int(settings, "double-click") == milliseconds;
+    const bool ok = same || g_settings_set_int(settings, "double-click", milliseconds);
+    if (!same)
+        g_settings_sync();
     qCDebug(lcPointerSettings, "double-click %d", g_settings_get_int(settings, "double-click"));
     g_object_unref(settings);
     return ok;

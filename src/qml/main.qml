@@ -617,7 +617,13 @@ Item {
             setProfileNo(Number(tmpProfileNo))
             ui_View.setGlobalData("mouse/profileNo", profileNo)
             ui_View.setCurrentProfile(profileNo)
-            sendProfile()
+            // What the mouse already holds from the last profile stays out.
+            hid.setDifferencesOnly(true)
+            try {
+                sendProfile()
+            } finally {
+                hid.setDifferencesOnly(false)
+            }
         })
     }
 

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <malloc.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcStartup, "talon.startup", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcView, "talon.view", QtWarningMsg)
@@ -46,6 +47,10 @@ myQQuickView::myQQuickView(QWidget *parent, Hid_Thread &link, const QString &mod
     is571 = m.is571;
 
     connect(hid, &Hid_Thread::busyChanged, this, &myQQuickView::applySceneEnabled);
+    connect(hid, &Hid_Thread::busyChanged, this, [this](bool busy) {
+        if (!busy && profileToAnnounce >= 0)
+            emit currentProfileSet(std::exchange(profileToAnnounce, -1));
+    });
     connect(this, &QQuickWidget::statusChanged, this, &myQQuickView::applySceneEnabled);
 }
 
@@ -244,6 +249,13 @@ void myQQuickView::setCurrentDPI(int dpiValue)
 void myQQuickView::setCurrentProfile(int profile)
 {
     profiles.currentProfile = profile;
+    // The tray and the bus tell of a switch once the mouse has the profile,
+    // not while it is still being sent.
+    if (hid->busy()) {
+        profileToAnnounce = profile;
+        return;
+    }
+    profileToAnnounce = -1;
     emit currentProfileSet(profile);
 }
 

@@ -200,6 +200,7 @@ private:
     void releaseHiddenScene();
     // The scene takes input while the view is enabled and the link is idle.
     void applySceneEnabled();
+    int profileToAnnounce = -1;
 
     bool firstFramePainted = false;
     QSet<QString> captureRequests;

@@ -147,14 +147,16 @@ class AppFollow(FlowCase):
         back = self.switched_to(run, 0, start)
         self.assertIn([0x01, 0x01], [f[:2] for f in back])
 
-        # The same profile chosen in the title-bar list sends the same.
+        # The same profile chosen in the title-bar list sends the same, less
+        # what the mouse already holds: what the way back changed.
         start = run.mark()
         # The title-bar list's entry, not the profile dialog's row.
         entries = [n for n in run.all("list item", "profile_2")
                    if n.parent.getRoleName() == "combo box" and n.parent.name == "Profile"]
         run.press(entries[0])
         by_hand = self.switched_to(run, 2, start)
-        self.assertEqual(by_hand, by_focus)
+        self.assertEqual([f[0] for f in by_hand], [f[0] for f in back])
+        self.assertEqual([f for f in by_hand if f not in by_focus], [])
 
     def test_ten_changes_within_half_a_second_give_one_switch(self):
         run = self.start()

@@ -29,6 +29,19 @@ class Profiles(FlowCase):
     def names(self, run):
         return run.ini("setting/name.bin").get("profile/profileName", "").replace(" ", "")
 
+    def in_use(self, run, number):
+        wait_until(lambda: run.ini("setting/apConfig.bin").get("mouse/profileNo") == str(number),
+                   "profile %d in use" % number)
+        run.wait_idle()
+
+    def switch(self, run, name, number):
+        """Chooses a profile in the title-bar list; the frames the mouse got
+        for the switch, once it is done."""
+        start = run.mark()
+        run.press(self.title_entry(run, name))
+        self.in_use(run, number)
+        return run.quiet_frames(start)
+
     def new_then_switch(self, run, shot, report_rate_frame):
         self.open_dialog(run)
         run.press("push button", "New", inside=DIALOG)
@@ -66,6 +79,46 @@ class Profiles(FlowCase):
         # with the gun feature the first key matrix and the firmware's own
         # matrices go out after the panels.
         run.wait_frames([[0x03, 0x01, 0x01], [0x0C, 0x01], [0x02, 0x01], [0x0D]], since=start)
+
+    def test_a_switch_sends_what_differs(self):
+        """Twin is the profile in use byte for byte, Fast differs in its DPI
+        stages only: a switch sends the parts the mouse does not hold, all of
+        them once it was replugged; Save sends what it saves whatever the
+        mouse holds."""
+        files = {"setting/name.bin": {"profile/profileName": "Standard0, Fast1, Twin2"},
+                 "setting/p2.bin": {"mouse/dpiValueArray": "800, 1000, 1500, 2000, 3000, 4000, 5000, 6000"}}
+        for family, dpi_table in (("553", [0x11]), ("560", [0x0C])):
+            run = self.connected(family, files=files)
+            everything = [0x12, 0x01, 0x11, 0x0D] if family == "553" else [0x0D, 0x03, 0x0C]
+            # Nothing the mouse holds is known after connecting.
+            codes = [f[0] for f in self.switch(run, "Fast", 1)]
+            for part in everything:
+                self.assertIn(part, codes, "%s, first switch: %02x" % (family, part))
+            twin = self.switch(run, "Twin", 2)
+            self.assertEqual(sorted({f[0] for f in twin}), dpi_table, family)
+            if family == "560":
+                self.assertEqual([f[1] for f in twin], [1], "block 1 only")
+            self.assertEqual(self.switch(run, "Standard", 0), [], family)
+
+            seen = run.log().count("Device Connect")
+            run.unplug()
+            run.replug()
+            run.wait_log("Device Connect", seen + 1)
+            run.wait_idle()
+            codes = [f[0] for f in self.switch(run, "Twin", 2)]
+            for part in everything:
+                self.assertIn(part, codes, "%s after a replug: %02x" % (family, part))
+
+            # The stage count changed and changed back: Save sends the table
+            # the mouse already holds.
+            count = run.find("combo box", "DPI stages")
+            for stages in ("3", "4"):
+                run.press(run.find("list item", stages, inside="DPI", showing=None))
+                wait_until(lambda: run.selected_child(count) == stages, "%s stages" % stages)
+            start = run.mark()
+            run.press("push button", "Save")
+            run.wait_frames([dpi_table], since=start)
+            run.close()
 
     def test_middle_row_deleted(self):
         run = self.connected("553")

@@ -3,11 +3,14 @@
 // the frame (checksum included), the data block and its reports, the pauses
 // and sleeps, and the reply bytes handed back to the caller.
 #include "LinkFixture.h"
+#include "device/DeviceLock.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using fixture::bus;
 using sim::Family;
@@ -68,6 +71,7 @@ private slots:
     void queriesOnAnUnpluggedMouseHandTheCallersBytesBack();
     void encipheredCommandsReachTheMouseIntact();
     void busyWhileEventsAreLetIn();
+    void aSwitchLeavesOutWhatTheMouseHolds();
 };
 
 void TestCommands::everyCommand_data()
@@ -451,6 +455,93 @@ void TestCommands::busyWhileEventsAreLetIn()
     link.endExchange();
     QVERIFY(!link.busy());
     QCOMPARE(changes.size(), 4);
+}
+
+namespace {
+
+// The codes of the frames the mouse took since the last call.
+QStringList framesTaken()
+{
+    QStringList codes;
+    for (const QString &line : fixture::trace())
+        if (line.startsWith(QLatin1String("frame ")))
+            codes << line.mid(6, 2);
+    bus().clearRecords();
+    return codes;
+}
+
+// Another program's turn with the mouse, as talonctl takes it.
+void anotherProgramTakesTheLock(const QString &commandPath)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        DeviceLock lock(commandPath);
+        ::_exit(lock.acquire(1000) ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    QCOMPARE(status, 0);
+}
+
+} // namespace
+
+void TestCommands::aSwitchLeavesOutWhatTheMouseHolds()
+{
+    Hid_Thread link;
+    const int device = fixture::attach(link, fixture::mouse(Family::F553, 32));
+    uchar matrix[64] = {1, 2, 3};
+    uchar stages[8] = {4, 9, 14, 19, 0x80, 0x80, 0x80, 0x80};
+    const auto switchTo = [&](uchar rate, uchar stageCount) {
+        link.setDifferencesOnly(true);
+        link.hid553_12H_SetKeyMatrix(matrix, 1);
+        link.hid553_01H_SetReportRate(rate);
+        link.hid553_11H_SetDPISet(stageCount, stages);
+        link.hid553_0BH_SetCurrentDPI(2);
+        link.setDifferencesOnly(false);
+        return framesTaken();
+    };
+    const QStringList everything{"12", "01", "11", "0b"};
+
+    QCOMPARE(switchTo(1, 4), everything); // nothing is known of a new connection
+    QCOMPARE(switchTo(1, 4), QStringList());
+    // A new table may move the current stage: it follows the table.
+    QCOMPARE(switchTo(1, 3), (QStringList{"11", "0b"}));
+    QCOMPARE(link.exchangeRecord().failures, 0);
+
+    // Outside a switch everything asked is sent, and is then known.
+    link.hid553_01H_SetReportRate(1);
+    QCOMPARE(framesTaken(), QStringList{"01"});
+    QCOMPARE(switchTo(1, 3), QStringList());
+
+    // A failed exchange leaves its part unknown, whatever the mouse kept.
+    bus().faults(device).failFeatureOut = true;
+    link.hid553_01H_SetReportRate(1);
+    bus().faults(device).failFeatureOut = false;
+    framesTaken();
+    QCOMPARE(switchTo(1, 3), QStringList{"01"});
+
+    anotherProgramTakesTheLock(link.deviceList[0].commandPath);
+    QCOMPARE(switchTo(1, 3), everything);
+
+    QVERIFY(link.chkDeviceIsEnCode(0)); // a reconnection's handshake
+    framesTaken();
+    QCOMPARE(switchTo(1, 3), everything);
+
+    // Per on-device profile: only the profiles whose value differs.
+    fixture::resetBus();
+    Hid_Thread board;
+    board.setModel(QStringLiteral("560"), false);
+    fixture::attach(board, fixture::mouse(Family::F560, 64));
+    board.setDifferencesOnly(true);
+    board.hid560_03H_SetReportRate(2);
+    QCOMPARE(framesTaken().size(), 4);
+    board.hid560_03H_SetReportRate(2);
+    QCOMPARE(framesTaken(), QStringList());
+    uchar block[128] = {};
+    board.hid560_0CH_setProfile(block, 1);
+    board.hid560_0CH_setProfile(block, 1);
+    QCOMPARE(framesTaken(), QStringList{"0c"});
+    QVERIFY(!board.busy());
 }
 
 void TestCommands::encipheredCommandsReachTheMouseIntact()
