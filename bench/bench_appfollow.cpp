@@ -23,6 +23,7 @@
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -42,13 +43,24 @@ double cpuMs()
 QElapsedTimer wall;
 size_t framesBefore = 0;
 qint64 firstFrameAt = -1;
+size_t reportsSeen = 0;
+qint64 lastReportAt = -1;
+
+size_t reportsTaken()
+{
+    return sim::Bus::instance().frames().size() + sim::Bus::instance().outputReports().size();
+}
 
 // Every protocol pause follows a frame or a data report: the first pause
-// that finds a new frame on the bus dates it.
+// that finds a new one on the bus dates it.
 void pauseHook(int ms)
 {
     if (firstFrameAt < 0 && sim::Bus::instance().frames().size() > framesBefore)
         firstFrameAt = wall.nsecsElapsed();
+    if (reportsTaken() > reportsSeen) {
+        reportsSeen = reportsTaken();
+        lastReportAt = wall.nsecsElapsed();
+    }
     QThread::msleep(ms);
 }
 
@@ -77,6 +89,11 @@ void spin(int ms)
 
 int main(int argc, char *argv[])
 {
+    // A lock folder of its own: other programs that drive virtual mice of the
+    // same paths would make what the mouse holds unknown.
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_appfollow MODULES_DIR [seconds] [scene.qml]\n");
@@ -91,6 +108,14 @@ int main(int argc, char *argv[])
     rules.bind(QStringLiteral("bench_tool"), 1);
     QSettings(QStringLiteral("./modules/setting/apConfig.bin"), QSettings::IniFormat)
         .setValue(QStringLiteral("mouse/profileNo"), 0);
+    // The game's profile differs from the one chosen by hand in its DPI
+    // stages and report rate: a switch leaves out what the mouse holds.
+    {
+        QSettings game(QStringLiteral("./modules/setting/p3.bin"), QSettings::IniFormat);
+        game.setValue(QStringLiteral("mouse/dpiValueArray"),
+                      QStringList{"800", "1600", "2400", "3200", "4000", "4800", "5600", "6400"});
+        game.setValue(QStringLiteral("mouse/reportRate"), 1);
+    }
 
     TestDesktop desk;
     if (!desk.ok()) {
@@ -118,10 +143,11 @@ int main(int argc, char *argv[])
     // 1. Latency.
     QLoggingCategory::setFilterRules(QStringLiteral("talon.app.debug=true"));
     previousHandler = qInstallMessageHandler(onMessage);
-    std::vector<double> total, settling, toFrame;
+    std::vector<double> total, settling, toFrame, toLast;
     for (int i = 0; i < 10; ++i) {
         framesBefore = sim::Bus::instance().frames().size();
-        firstFrameAt = decidedAt = -1;
+        firstFrameAt = decidedAt = lastReportAt = -1;
+        reportsSeen = reportsTaken();
         const qint64 start = wall.nsecsElapsed();
         desk.activate(i % 2 ? plainA : game);
         spin(4000); // the whole profile goes out before the next change
@@ -132,6 +158,7 @@ int main(int argc, char *argv[])
         total.push_back((firstFrameAt - start) / 1e6);
         settling.push_back((decidedAt - start) / 1e6);
         toFrame.push_back((firstFrameAt - decidedAt) / 1e6);
+        toLast.push_back((lastReportAt - start) / 1e6);
     }
     const auto report = [](const char *what, std::vector<double> v) {
         std::sort(v.begin(), v.end());
@@ -141,6 +168,7 @@ int main(int argc, char *argv[])
     report("focus change to first frame", total);
     report("focus change to the decision (500 ms settling included)", settling);
     report("decision to first frame (the scene's changeProfile up to the link)", toFrame);
+    report("focus change to the last report the mouse took", toLast);
     std::fflush(stdout);
 
     // 2. CPU.

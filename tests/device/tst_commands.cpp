@@ -6,6 +6,7 @@
 #include "device/DeviceLock.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -61,6 +62,15 @@ class TestCommands : public QObject
     Q_OBJECT
 
 private slots:
+    // A lock folder of its own: other tests drive virtual mice of the same
+    // paths meanwhile, and each turn they take makes what the mouse holds unknown.
+    void initTestCase()
+    {
+        QVERIFY(runtime.isValid());
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
     void init() { fixture::resetBus(); }
 
     void everyCommand_data();
@@ -72,6 +82,9 @@ private slots:
     void encipheredCommandsReachTheMouseIntact();
     void busyWhileEventsAreLetIn();
     void aSwitchLeavesOutWhatTheMouseHolds();
+
+private:
+    QTemporaryDir runtime;
 };
 
 void TestCommands::everyCommand_data()
