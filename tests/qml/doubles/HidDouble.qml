@@ -12,6 +12,10 @@ CallRecorder {
         busy = true
         return true
     }
+    property bool differencesOnly: false
+    function setDifferencesOnly(on) {
+        differencesOnly = on
+    }
     function endExchange() {
         record("endExchange", arguments, undefined)
         busy = false
