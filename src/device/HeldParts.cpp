@@ -40,7 +40,12 @@ int key(const command::Row &row, int address)
 
 int HeldParts::partOf(const command::Row &row, const frame::Frame &frame)
 {
-    if (row.exchange == command::Exchange::Query)
+    // The current key matrix and the current on-device profile are the
+    // mouse's own to change (its gun buttons cycle them) without a report:
+    // they are always sent.
+    if (row.exchange == command::Exchange::Query ||
+        &row == &command::row(C553::SetCurrentKeyMatrix) ||
+        &row == &command::row(C560::SetCurrentProfile))
         return -1;
     const int at = addressByte(row);
     return key(row, at == kWhole ? 0 : frame[std::size_t(at)]);
@@ -67,8 +72,6 @@ void HeldParts::took(int part, const QByteArray &content)
     parts.insert(part, content);
     if (part == key(command::row(C553::SetDPISet), 0))
         forget(key(command::row(C553::SetCurrentDPI), 0));
-    else if ((part & ~0xFF) == (key(command::row(C553::SetKeyMatrix), 0) & ~0xFF))
-        forget(key(command::row(C553::SetCurrentKeyMatrix), 0));
     else if ((part & ~0xFF) == (key(command::row(C560::SetProfile), 0) & ~0xFF))
         forget(key(command::row(C560::SetCurrentDPI), part & 0xFF));
 }

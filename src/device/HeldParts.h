@@ -15,13 +15,14 @@
 class HeldParts
 {
 public:
-    // The part a setting frame sets; -1 for a frame that sets none (a query).
+    // The part a setting frame sets; -1 for a frame that is always sent (a
+    // query, a choice the mouse also makes by itself).
     static int partOf(const command::Row &row, const frame::Frame &frame);
 
     bool holds(int part, const QByteArray &content) const;
     // Taken by the mouse. Parts the mouse may change by itself when this one
-    // is set (the current stage within a new DPI table, the current key
-    // matrix over a rewritten one) become unknown.
+    // is set (the current stage within a new DPI table or profile block)
+    // become unknown.
     void took(int part, const QByteArray &content);
     void forget(int part);
     void forgetAll();
