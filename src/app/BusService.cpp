@@ -203,7 +203,8 @@ void BusService::Show(const QDBusMessage &call)
     answerWith(call, [this] { return commands.show(); });
 }
 
-void BusService::RunCommand(const QStringList &arguments, const QDBusMessage &call)
+void BusService::RunCommand(const QStringList &arguments, const QDBusMessage &call, int &,
+                            QString &, QString &)
 {
     calls.submit(call, [this, arguments](const QDBusMessage &message) {
         int status = 0;
