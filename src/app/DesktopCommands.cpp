@@ -254,6 +254,9 @@ DesktopCommands::Outcome DesktopCommands::runCommand(const QStringList &argument
         QTextStream o(out), e(err);
         *status = ctl::runLent(arguments, lent, o, e, &shown);
     }
+    if (*status == ctl::kOtherConfiguration)
+        return failed(Error::InvalidFile,
+                      QStringLiteral("the program works on another configuration file"));
     if (shown.stage > 0)
         view->setCurrentDPI(shown.stage); // as when the mouse's own button switches
     if (!shown.profileKeys.isEmpty())

@@ -275,12 +275,17 @@ int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
     }
 
     const CommandInfo *info = findCommand(inv.command);
-    if (lent && (!inv.config.isEmpty() || inv.options.device >= 0 ||
-                 !inv.options.profile.isEmpty() || !info->prepare)) {
+    if (lent && (inv.options.device >= 0 || !inv.options.profile.isEmpty() || !info->prepare)) {
         // Each would make the program's link or stores another mouse's.
         err << "talonctl: " << inv.command
-            << ": the running program takes no --config, --device or --profile, and no probe\n";
+            << ": the running program takes no --device or --profile, and no probe\n";
         return kBadInput;
+    }
+    if (lent && !inv.config.isEmpty()) {
+        const QString mine = QFileInfo(lent->configFileName()).canonicalFilePath();
+        if (mine.isEmpty() || QFileInfo(inv.config).canonicalFilePath() != mine)
+            return kOtherConfiguration;
+        lent->nameConfiguration(inv.config);
     }
     const QString config = lent                   ? lent->configFileName()
                            : inv.config.isEmpty() ? defaultConfigPath()
@@ -327,8 +332,7 @@ int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
     }
 
     int viaProgram = kOk;
-    if (!lent && programPath::run(*info, inv.arguments, arguments, options, inv.config.isEmpty(),
-                                  out, err, &viaProgram))
+    if (!lent && programPath::run(*info, inv.arguments, arguments, options, out, err, &viaProgram))
         return viaProgram;
 
     std::unique_ptr<Connection> own;

@@ -38,7 +38,11 @@ struct Shown
 // lends (its link, stores and feature classes): the same checks, steps,
 // output and exit status as run(). The steps run as one exchange of the
 // link; values the command sent are stored in the program's current profile.
-// The line gives no --config, --device or --profile.
+// The line gives no --device or --profile; a --config names the program's
+// own configuration file (the name is used as given, so that messages read
+// as talonctl's own), or the answer is kOtherConfiguration and nothing is
+// done.
+constexpr int kOtherConfiguration = -1;
 int runLent(const QStringList &arguments, Connection &lent, QTextStream &out, QTextStream &err,
             Shown *shown);
 

@@ -66,6 +66,12 @@ Connection::Connection(const Borrowed &parts)
 
 Connection::~Connection() = default;
 
+void Connection::nameConfiguration(const QString &configPath)
+{
+    configFile = configPath;
+    root = modulesRootOf(configPath);
+}
+
 QString Connection::profileFileName() const
 {
     if (!ownProfile.isEmpty())

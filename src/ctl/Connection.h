@@ -49,6 +49,9 @@ public:
 
     // The program's own link and stores are in use.
     bool borrowed() const { return !own; }
+    // The configuration, and the data tree around it, under another name of
+    // the same file (a borrowed connection names them as talonctl does).
+    void nameConfiguration(const QString &configPath);
 
     // Profile 0 .. 9 of the data tree instead of the configuration's.
     void useProfile(int number)

@@ -54,10 +54,10 @@ bool programRuns()
 }
 
 bool run(const CommandInfo &command, const QStringList &args, const QStringList &line,
-         const Options &options, bool ownConfig, QTextStream &out, QTextStream &err, int *status)
+         const Options &options, QTextStream &out, QTextStream &err, int *status)
 {
-    if (!ownConfig || options.device >= 0 || !options.profile.isEmpty() ||
-        !talksToMouse(command, args) || !programRuns())
+    if (options.device >= 0 || !options.profile.isEmpty() || !talksToMouse(command, args) ||
+        !programRuns())
         return false;
 
     QDBusMessage call =
@@ -73,10 +73,12 @@ bool run(const CommandInfo &command, const QStringList &args, const QStringList 
         return true;
     }
     const QString name = reply.errorName();
-    // It quit before it took the call, or has no mouse: the direct path.
+    // It quit before it took the call, has no mouse, or works on another
+    // configuration: the direct path.
     if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
         name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
-        name.endsWith(QLatin1String(".Error.NotConnected")))
+        name.endsWith(QLatin1String(".Error.NotConnected")) ||
+        name.endsWith(QLatin1String(".Error.InvalidFile")))
         return false;
     const QLatin1String commandName(command.name);
     if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
@@ -94,6 +96,7 @@ QString describe(bool throughProgram)
 {
     if (throughProgram)
         return QStringLiteral("path: through the running kestrel-talon (its link and stores)");
+    // --device, --profile or another configuration, or the program has no mouse.
     return programRuns() ? QStringLiteral("path: direct, under the lock on the mouse "
                                           "(kestrel-talon runs but did not take the command)")
                          : QStringLiteral("path: direct (kestrel-talon is not running)");

@@ -19,13 +19,15 @@ namespace programPath {
 // The program runs for this user and answers on the session bus.
 bool programRuns();
 
-// Runs the command line (`line`, the command's own arguments `args`) through the program when the
-// command talks to the mouse (the program's own data tree, no --device or --profile); true with
+// Runs the command line (`line`; the command's own arguments `args`) through
+// the program when the command talks to the mouse (no --device or
+// --profile; without --config on the program's own data tree); true with
 // *status set and the program's output printed then. False when the command
-// takes the direct path (the program does not run, has no mouse, or quit
-// before it took the call).
+// takes the direct path: the program does not run, has no mouse, works on
+// another configuration than --config names, or quit before it took the
+// call.
 bool run(const CommandInfo &command, const QStringList &args, const QStringList &line,
-         const Options &options, bool ownConfig, QTextStream &out, QTextStream &err, int *status);
+         const Options &options, QTextStream &out, QTextStream &err, int *status);
 
 // The line of `talonctl status` that says which path it took.
 QString describe(bool throughProgram);

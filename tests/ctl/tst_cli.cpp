@@ -622,10 +622,21 @@ void TestCli::aLentConnectionPrintsAsItsOwnAndStoresWhatItSent()
     bus().clearRecords();
     for (const QStringList &args :
          {QStringList{"apply", "--profile", "2"}, QStringList{"rate", "500", "--device", "0"},
-          QStringList{"rate", "500", "--config", config}, QStringList{"probe"}}) {
+          QStringList{"probe"}}) {
         QCOMPARE(runLent(args), 2);
         QVERIFY2(err.contains("the running program takes no"), qPrintable(err));
     }
+    // Another data tree is talonctl's to drive; the program's own, under
+    // another name, is the program's, named as given.
+    const ModulesCopy other;
+    QCOMPARE(runLent({"rate", "500", "--config", other.path("setting/apConfig.bin")}),
+             ctl::kOtherConfiguration);
+    QVERIFY(bus().records().empty());
+    const QString link = dir.filePath("linked");
+    QVERIFY(QFile::link(QFileInfo(config).absolutePath() + "/..", link));
+    QCOMPARE(runLent({"dpi", "--stages", "1", "50", "--config", link + "/setting/apConfig.bin"}),
+             2);
+    QVERIFY2(err.contains(link + "/setting/apConfig.bin)"), qPrintable(err));
     QVERIFY(bus().records().empty());
     QCOMPARE(program.profiles().currentProfile, 0);
 

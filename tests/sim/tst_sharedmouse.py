@@ -171,7 +171,7 @@ class Program(unittest.TestCase):
 
     def test_twenty_talonctl_at_once_beside_the_program(self):
         # rate, current-dpi, dpi and apply go through the program; status
-        # with --config reads the mouse itself, under the lock the program
+        # with --device reads the mouse itself, under the lock the program
         # takes around its work.
         self.wait_log("Device Connect", 1)
         self.wait_log("profileNo|initUI", 1)
@@ -184,7 +184,8 @@ class Program(unittest.TestCase):
                     + [["dpi", "--stages", "4", "800,1600,3200,6400"]] * 3 + [["status"]] * 4)
         config = os.path.join(self.work, "modules", "setting", "apConfig.bin")
         mark = len(self.mouse.journal())
-        running = [subprocess.Popen([TALONCTL] + c + (["--config", config] if c == ["status"] else []),
+        running = [subprocess.Popen([TALONCTL] + c + ["--config", config]
+                                    + (["--device", "0"] if c == ["status"] else []),
                                     env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
                    for c in commands]
         outputs = [(p.wait(120), p.stdout.read(), p.stderr.read()) for p in running]
