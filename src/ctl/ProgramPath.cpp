@@ -73,19 +73,20 @@ bool run(const CommandInfo &command, const QStringList &args, const QStringList 
         return true;
     }
     const QString name = reply.errorName();
-    // It quit before it took the call, has no mouse, or works on another
-    // configuration: the direct path.
+    // It quit before it took the call, has no mouse, works on another
+    // configuration, or is a version without the method: the direct path.
     if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
         name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
-        name.endsWith(QLatin1String(".Error.NotConnected")) ||
-        name.endsWith(QLatin1String(".Error.InvalidFile")))
+        name == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod") ||
+        name == id() + QLatin1String(".Error.NotConnected") ||
+        name == id() + QLatin1String(".Error.InvalidFile"))
         return false;
     const QLatin1String commandName(command.name);
     if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
         name == QLatin1String("org.freedesktop.DBus.Error.Disconnected"))
         err << "talonctl: " << commandName
-            << ": kestrel-talon ended before it answered; the mouse may have taken part of the "
-               "command\n";
+            << ": kestrel-talon did not answer (it ended, or took over " << kCallMs / 1000
+            << " s); the mouse may have taken part of the command\n";
     else
         err << "talonctl: " << commandName << ": " << reply.errorMessage() << "\n";
     *status = kRefused;
