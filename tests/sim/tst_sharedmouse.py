@@ -7,7 +7,8 @@ reach each process. Program (on an X server): the DPI button and the cable
 of the shared mouse reach the running program's listener and its
 device-change monitor, while talonctl drives the same mouse; twenty talonctl
 (rate, DPI, apply) at once beside it, through it or under the lock, never
-mixed.
+mixed; a program killed during a command through it fails that command and
+leaves the mouse free.
 """
 import glob
 import os
@@ -207,6 +208,32 @@ class Program(unittest.TestCase):
         # What the screens hold is what the mouse got last.
         value = lambda name: subprocess.run(ask + [name], env=env, capture_output=True, text=True).stdout
         self.assertEqual((value("ReportRate"), value("DpiStage")), ("(<250>,)\n", "(<3>,)\n"))
+
+    def test_a_program_killed_during_a_command(self):
+        # The command it took is no success; the mouse is free again at once.
+        self.wait_log("Device Connect", 1)
+        self.wait_log("profileNo|initUI", 1)
+        env = self.mouse.env(**self.shared)
+        ask = ["gdbus", "call", "--session", "--dest", ID, "--object-path", PATH, "--method",
+               "org.freedesktop.DBus.Properties.Get", ID, "Connected"]
+        wait_until(lambda: "true" in subprocess.run(ask, env=env, capture_output=True, text=True).stdout,
+                   "the program on the bus")
+        mark = len(self.mouse.journal())
+        apply = subprocess.Popen([TALONCTL, "apply"], env=env, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, text=True)
+        wait_until(lambda: len(frames_of(self.mouse.journal()[mark:], self.program.pid)) > 3,
+                   "the apply under way in the program")
+        self.program.kill()
+        self.program.wait(10)
+        self.assertEqual(apply.wait(60), 3)
+        self.assertEqual(apply.stdout.read(), "")
+        self.assertIn("kestrel-talon did not answer", apply.stderr.read())
+        rate = subprocess.Popen([TALONCTL, "rate", "500"], env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        self.assertEqual((rate.wait(30), rate.stdout.read()), (0, "report rate sent: 500 Hz\n"))
+        journal = self.mouse.journal()
+        self.assertIn("frame 01 02 00 00 00 00 00 fc", frames_of(journal, rate.pid), "talonctl drove it itself")
+        self.assertEqual(mixed_exchanges(journal), [])
 
 
 if __name__ == "__main__":
