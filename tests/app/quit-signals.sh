@@ -17,7 +17,9 @@ fail() { echo "FAIL: $*"; [ "$failed_check" = "$checks" ] || failures=$((failure
 # loop runs.
 for signal in TERM INT HUP TERM-at-once; do
     checks=$((checks + 1))
-    rm -f "$work/trace"
+    # The last run's log goes first: the new one may be opened after the
+    # first look for its connection.
+    rm -f "$work/trace" "$work/log"
     LD_PRELOAD="$sim" TALON_SIM=553 TALON_SIM_TRACE="$work/trace" "$exe" >"$work/log" 2>&1 &
     pid=$!
     for _ in $(seq 1 150); do
