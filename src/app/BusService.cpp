@@ -203,6 +203,22 @@ void BusService::Show(const QDBusMessage &call)
     answerWith(call, [this] { return commands.show(); });
 }
 
+void BusService::RunCommand(const QStringList &arguments, const QDBusMessage &call, int &,
+                            QString &, QString &)
+{
+    calls.submit(call, [this, arguments](const QDBusMessage &message) {
+        int status = 0;
+        QString out, err;
+        const DesktopCommands::Outcome outcome =
+            commands.runCommand(arguments, &status, &out, &err);
+        qCDebug(lcBus).noquote() << message.member() << arguments
+                                 << (outcome.ok() ? QString::number(status) : outcome.message);
+        if (!outcome.ok())
+            return message.createErrorReply(errorName(outcome.error), outcome.message);
+        return message.createReply(QVariantList{status, out, err});
+    });
+}
+
 void BusService::tellChanged(const QString &property, const QVariant &value)
 {
     if (!published)

@@ -94,6 +94,11 @@ public slots:
     Q_SCRIPTABLE void SetReportRate(int hz, const QDBusMessage &call);
     Q_SCRIPTABLE void ApplyProfileFile(const QString &path, const QDBusMessage &call);
     Q_SCRIPTABLE void Show(const QDBusMessage &call);
+    // talonctl's path: its command line, answered with its exit status and
+    // what it printed on standard output and standard error. The answer is
+    // delayed (the outputs here only give the interface its types).
+    Q_SCRIPTABLE void RunCommand(const QStringList &arguments, const QDBusMessage &call,
+                                 int &status, QString &out, QString &err);
 
 signals:
     Q_SCRIPTABLE void ConnectedChanged(bool connected);

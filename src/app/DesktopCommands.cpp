@@ -2,8 +2,11 @@
 #include "DesktopCommands.h"
 
 #include "Widget.h"
+#include "ctl/Cli.h"
+#include "ctl/Connection.h"
 #include "view/myQQuickView.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -231,5 +234,32 @@ DesktopCommands::Outcome DesktopCommands::show()
         return failed(Error::NotConnected,
                       QStringLiteral("no mouse is connected: the window opens once one is"));
     host.showWindow();
+    return {};
+}
+
+DesktopCommands::Outcome DesktopCommands::runCommand(const QStringList &arguments, int *status,
+                                                     QString *out, QString *err)
+{
+    if (!connected())
+        return failed(Error::NotConnected, QStringLiteral("no mouse is connected"));
+    myQQuickView *view = host.view();
+    ctl::Shown shown;
+    {
+        // Named as talonctl names the data tree: from its root, absolute.
+        const QString config =
+            QDir::cleanPath(QDir::current().absoluteFilePath(view->configStore().filePath()));
+        ctl::Connection lent({host.deviceLink(), view->configStore(), view->profileStore(),
+                              view->gunStore(), view->boardProfiles(), view->deviceFamily(),
+                              view->buttonAssignment(), view->deviceSettings(), config});
+        QTextStream o(out), e(err);
+        *status = ctl::runLent(arguments, lent, o, e, &shown);
+    }
+    if (*status == ctl::kOtherConfiguration)
+        return failed(Error::InvalidFile,
+                      QStringLiteral("the program works on another configuration file"));
+    if (shown.stage > 0)
+        view->setCurrentDPI(shown.stage); // as when the mouse's own button switches
+    if (!shown.profileKeys.isEmpty())
+        askScene(view->rootObject(), "showStoredValues", shown.profileKeys);
     return {};
 }

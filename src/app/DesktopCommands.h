@@ -54,6 +54,11 @@ public:
     // current row of the profile dialog, and the mouse gets all of it.
     Outcome applyProfileFile(const QString &path);
     Outcome show();
+    // A talonctl command line carried out on the program's link and stores,
+    // with talonctl's own output and exit status; the screens show what it
+    // changed. NotConnected (nothing run) while no mouse is connected:
+    // talonctl then opens the mouse itself.
+    Outcome runCommand(const QStringList &arguments, int *status, QString *out, QString *err);
 
 signals:
     void connectedChanged(bool connected);

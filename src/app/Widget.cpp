@@ -24,6 +24,7 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QThread>
 
 Q_LOGGING_CATEGORY(lcApp, "talon.app")
 
@@ -354,6 +355,7 @@ void Widget::eventInterfaceGone()
 void Widget::exitSYS()
 {
     link.stopListener();
+    quitEarly = QThread::currentThread()->loopLevel() == 0;
     QCoreApplication::exit(0);
 }
 

@@ -48,6 +48,9 @@ public:
     // A mouse answered the last check, the scene has started on it, and it
     // has not been unplugged since.
     bool mouseConnected() const { return connected; }
+    // A quit was asked before the event loop ran (during the first
+    // connection, whose sends let signals in): there is no loop to end.
+    bool quitBeforeLoop() const { return quitEarly; }
     // The window restored, as the tray's Show does (only with a mouse).
     void showWindow() { requestRestore(); }
 
@@ -85,6 +88,7 @@ protected:
     void customEvent(QEvent *event) override;
 
 private:
+    bool quitEarly = false;
     enum class Problem { None, NoMouse, Denied };
 
     void connectDevice();

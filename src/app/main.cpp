@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
                     widget.showNormal();
             });
         widget.checkDevice();
-        result = app.exec();
+        result = widget.quitBeforeLoop() ? 0 : app.exec();
 
         hooks::removeHooks();
     } // the host window waits for the listener, which may be inside hidapi

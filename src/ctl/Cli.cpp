@@ -200,20 +200,20 @@ int sweepStaleScratch(const QString &tempDir)
 
 namespace {
 int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
-               const std::function<void(const Hid_Thread &)> &atEnd);
-} // namespace
+               const std::function<void(const Hid_Thread &)> &atEnd, Connection *lent,
+               Shown *shown);
 
-int run(const QStringList &arguments, QTextStream &out, QTextStream &err,
-        const std::function<void(const Hid_Thread &)> &atEnd)
+int withJson(const QStringList &arguments, QTextStream &out, QTextStream &err,
+             const std::function<int(QTextStream &, QTextStream &)> &command)
 {
     if (!arguments.contains(QLatin1String("--json")))
-        return runCommand(arguments, out, err, atEnd);
+        return command(out, err);
     // A failure is a JSON object too, so that a script reads one thing.
     QString printed, errors;
     int status = kOk;
     {
         QTextStream o(&printed), e(&errors);
-        status = runCommand(arguments, o, e, atEnd);
+        status = command(o, e);
     }
     out << printed;
     err << errors;
@@ -227,10 +227,38 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err,
     }
     return status;
 }
+} // namespace
+
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err,
+        const std::function<void(const Hid_Thread &)> &atEnd)
+{
+    return withJson(arguments, out, err, [&](QTextStream &o, QTextStream &e) {
+        return runCommand(arguments, o, e, atEnd, nullptr, nullptr);
+    });
+}
+
+int runLent(const QStringList &arguments, Connection &lent, QTextStream &out, QTextStream &err,
+            Shown *shown)
+{
+    return withJson(arguments, out, err, [&](QTextStream &o, QTextStream &e) {
+        return runCommand(arguments, o, e, {}, &lent, shown);
+    });
+}
 
 namespace {
+// Ends the link's exchange however the command leaves.
+struct Exchange
+{
+    Hid_Thread *link = nullptr;
+    ~Exchange()
+    {
+        if (link)
+            link->endExchange();
+    }
+};
+
 int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
-               const std::function<void(const Hid_Thread &)> &atEnd)
+               const std::function<void(const Hid_Thread &)> &atEnd, Connection *lent, Shown *shown)
 {
     const Parsed parsed = parseCommandLine(arguments);
     const Invocation &inv = parsed.invocation;
@@ -246,7 +274,22 @@ int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
         return kOk;
     }
 
-    const QString config = inv.config.isEmpty() ? defaultConfigPath() : inv.config;
+    const CommandInfo *info = findCommand(inv.command);
+    if (lent && (inv.options.device >= 0 || !inv.options.profile.isEmpty() || !info->prepare)) {
+        // Each would make the program's link or stores another mouse's.
+        err << "talonctl: " << inv.command
+            << ": the running program takes no --device or --profile, and no probe\n";
+        return kBadInput;
+    }
+    if (lent && !inv.config.isEmpty()) {
+        const QString mine = QFileInfo(lent->configFileName()).canonicalFilePath();
+        if (mine.isEmpty() || QFileInfo(inv.config).canonicalFilePath() != mine)
+            return kOtherConfiguration;
+        lent->nameConfiguration(inv.config);
+    }
+    const QString config = lent                   ? lent->configFileName()
+                           : inv.config.isEmpty() ? defaultConfigPath()
+                                                  : inv.config;
     if (!QFileInfo(config).isFile()) {
         err << "talonctl: configuration file not found: " << config << "\n";
         return kBadInput;
@@ -260,7 +303,6 @@ int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
             return kBadInput;
         }
     }
-    const CommandInfo *info = findCommand(inv.command);
     if (!info->prepare)
         return probe(config, options.device, options.json, out, err);
 
@@ -290,13 +332,16 @@ int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
     }
 
     int viaProgram = kOk;
-    if (programPath::run(inv.command, inv.arguments, options, inv.config.isEmpty(), out, err,
-                         &viaProgram))
+    if (!lent && programPath::run(*info, inv.arguments, arguments, options, out, err, &viaProgram))
         return viaProgram;
 
-    Connection connection(config, profileFile);
-    // What a write killed half-way left in the data tree.
-    storeFile::sweepTemporaries(connection.modulesRoot());
+    std::unique_ptr<Connection> own;
+    if (!lent) {
+        own = std::make_unique<Connection>(config, profileFile);
+        // What a write killed half-way left in the data tree.
+        storeFile::sweepTemporaries(own->modulesRoot());
+    }
+    Connection &connection = lent ? *lent : *own;
     struct AtEnd
     {
         const std::function<void(const Hid_Thread &)> &call;
@@ -316,6 +361,16 @@ int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
         return plan.errorStatus;
     }
 
+    // In the program the steps are one exchange: its screens and its other
+    // callers wait until the command is done.
+    Exchange exchange;
+    if (lent && plan.access != Access::None) {
+        if (!connection.link().beginExchange()) {
+            err << "talonctl: " << inv.command << ": the mouse is busy\n";
+            return kRefused;
+        }
+        exchange.link = &connection.link();
+    }
     if (plan.access != Access::None) {
         connection.selectRow(options.device);
         connection.setReadOnly(plan.access == Access::Reads);
@@ -332,6 +387,24 @@ int runCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
         if (connection.link().exchangeRecord().failures > 0)
             return refused(err, inv.command, connection.link());
     }
+    if (lent && !plan.profileValues.isEmpty()) {
+        ProfileStore &profiles = connection.profiles();
+        for (const auto &[key, value] : plan.profileValues) {
+            if (value.typeId() == QMetaType::QVariantList)
+                profiles.setDataList(key, value.toList());
+            else
+                profiles.setData(key, value);
+            if (shown)
+                shown->profileKeys << key;
+        }
+        if (!profiles.sync()) {
+            err << "talonctl: " << inv.command << ": sent, but not stored: " << profiles.error()
+                << "\n";
+            return kNotStored;
+        }
+    }
+    if (shown)
+        shown->stage = plan.stage;
     if (plan.report)
         plan.report(out, options.json);
     return kOk;

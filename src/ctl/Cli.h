@@ -25,6 +25,27 @@ enum ExitCode {
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err,
         const std::function<void(const Hid_Thread &)> &atEnd = {});
 
+class Connection;
+
+// What a command run in the program changed that its screens show.
+struct Shown
+{
+    QStringList profileKeys; // stored in the current profile
+    int stage = 0;           // the DPI stage the mouse is on now; 0: unchanged
+};
+
+// A command line carried out by the running program over the connection it
+// lends (its link, stores and feature classes): the same checks, steps,
+// output and exit status as run(). The steps run as one exchange of the
+// link; values the command sent are stored in the program's current profile.
+// The line gives no --device or --profile; a --config names the program's
+// own configuration file (the name is used as given, so that messages read
+// as talonctl's own), or the answer is kOtherConfiguration and nothing is
+// done.
+constexpr int kOtherConfiguration = -1;
+int runLent(const QStringList &arguments, Connection &lent, QTextStream &out, QTextStream &err,
+            Shown *shown);
+
 // The configuration used when --config is not given: the shipped one beside
 // the executable.
 QString defaultConfigPath();

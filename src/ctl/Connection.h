@@ -19,12 +19,39 @@ namespace ctl {
 // entry that answers the handshake, the stage-report option bits, and on the
 // 560 family the on-device profiles read back. Then the same feature classes
 // as the program's view, over the configuration's data tree.
+//
+// Inside the running program the connection borrows the program's link,
+// stores and feature classes instead: the program is connected already, and
+// what a command reads or writes is what the screens read and write.
 class Connection
 {
 public:
+    struct Borrowed
+    {
+        Hid_Thread &link;
+        AppConfigStore &config;
+        ProfileStore &profiles;
+        GunDataStore &guns;
+        BoardProfiles &board;
+        DeviceFamily &family;
+        ButtonAssignment &buttons;
+        DeviceSettings &settings;
+        QString configFile; // absolute, as talonctl names it
+    };
+
     // profileFile: a profile of its own instead of the data tree's profiles;
     // it is only read.
     explicit Connection(const QString &configPath, const QString &profileFile = QString());
+    explicit Connection(const Borrowed &parts);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // The program's own link and stores are in use.
+    bool borrowed() const { return !own; }
+    // The configuration, and the data tree around it, under another name of
+    // the same file (a borrowed connection names them as talonctl does).
+    void nameConfiguration(const QString &configPath);
 
     // Profile 0 .. 9 of the data tree instead of the configuration's.
     void useProfile(int number)
@@ -54,14 +81,14 @@ public:
     QString profileFileName() const;
     // Why the configuration names no usable current profile; empty when it does.
     QString profileError() const;
-    AppConfigStore &config() { return appConfig; }
+    AppConfigStore &config() { return *appConfig; }
     ProfileStore &profiles() { return *profileStore; }
-    GunDataStore &guns() { return gunStore; }
-    BoardProfiles &board() { return boardProfiles; }
+    GunDataStore &guns() { return *gunStore; }
+    BoardProfiles &board() { return *boardProfiles; }
     DeviceFamily &family() { return *deviceFamily; }
     ButtonAssignment &buttons() { return *buttonAssignment; }
     DeviceSettings &settings() { return *deviceSettings; }
-    Hid_Thread &link() { return hid; }
+    Hid_Thread &link() { return *hid; }
 
     // Fire periods of the guns picked for the three gun slots.
     QVariantList gunPeriods();
@@ -75,14 +102,16 @@ private:
     int row = -1;
     bool readOnly = false;
     bool profileChosen = false;
-    Hid_Thread hid;
-    AppConfigStore appConfig;
-    std::unique_ptr<ProfileStore> profileStore;
-    GunDataStore gunStore;
-    BoardProfiles boardProfiles;
-    std::unique_ptr<DeviceFamily> deviceFamily;
-    std::unique_ptr<ButtonAssignment> buttonAssignment;
-    std::unique_ptr<DeviceSettings> deviceSettings;
+    struct Own; // what a connection of its own makes
+    std::unique_ptr<Own> own;
+    Hid_Thread *hid = nullptr;
+    AppConfigStore *appConfig = nullptr;
+    ProfileStore *profileStore = nullptr;
+    GunDataStore *gunStore = nullptr;
+    BoardProfiles *boardProfiles = nullptr;
+    DeviceFamily *deviceFamily = nullptr;
+    ButtonAssignment *buttonAssignment = nullptr;
+    DeviceSettings *deviceSettings = nullptr;
 };
 
 } // namespace ctl

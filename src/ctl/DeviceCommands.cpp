@@ -233,6 +233,19 @@ bool prepareDpi(Connection &c, const QStringList &args, const Options &o, Plan &
     plan.steps <<
         [&c, stages, sensor, values] { c.settings().mouseSetDpi(stages, sensor, values); };
     summary = QStringLiteral("dpi table sent: %1 stages, sensor %2\n").arg(stages).arg(sensor);
+    if (!fromProfile) {
+        // Stages the command did not give keep the profile's values.
+        QVariantList table = c.profiles().getDataList(QStringLiteral("mouse/dpiValueArray"), false);
+        for (int i = 0; i < values.size(); ++i) {
+            if (i < table.size())
+                table[i] = values[i];
+            else
+                table << values[i];
+        }
+        plan.profileValues << qMakePair(QStringLiteral("mouse/dpiValueArray"), QVariant(table));
+    }
+    if (!fromProfile || o.stages > 0)
+        plan.profileValues << qMakePair(QStringLiteral("mouse/currentDpiCount"), QVariant(stages));
     return true;
 }
 
@@ -259,12 +272,29 @@ QString checkCurrentDpi(const QStringList &args, const Options &)
 void currentDpi(Connection &c, const QStringList &args, const Options &, Plan &plan)
 {
     auto stage = std::make_shared<int>(args.value(0).toInt());
+    // A stage past the profile's enabled ones is one the mouse's own button
+    // never reaches and the screens do not show.
+    bool counted = false;
+    const int inUse = c.profiles()
+                          .getData(QStringLiteral("mouse/currentDpiCount"), false)
+                          .toString()
+                          .trimmed()
+                          .toInt(&counted);
+    if (!args.isEmpty() && c.profileError().isEmpty() && counted && inUse >= 1 && *stage > inUse) {
+        plan.error = QStringLiteral("stage %1 is not in use: %2 has %3 stages "
+                                    "(mouse/currentDpiCount)")
+                         .arg(*stage)
+                         .arg(c.profileFileName())
+                         .arg(inUse);
+        return;
+    }
     if (args.isEmpty()) {
         plan.access = Access::Reads;
         plan.steps << [&c, stage] { *stage = c.settings().mouseGetCurrentDPI().toInt(); };
     } else {
         plan.steps <<
             [&c, stage] { c.settings().mouseSetCurrentDPI(static_cast<unsigned char>(*stage)); };
+        plan.stage = *stage;
     }
     const bool read = args.isEmpty();
     plan.report = [stage, read](QTextStream &out, bool json) {
@@ -312,6 +342,7 @@ void rate(Connection &c, const QStringList &args, const Options &, Plan &plan)
         return;
     }
     plan.steps << [&c, index] { c.settings().mouseSetReportRate(kInterval[index]); };
+    plan.profileValues << qMakePair(QStringLiteral("mouse/reportRate"), QVariant(index));
     plan.report = [index](QTextStream &out, bool) {
         out << "report rate sent: " << kHz[index] << " Hz\n";
     };
@@ -405,6 +436,10 @@ bool prepareLighting(Connection &c, const QStringList &args, Plan &plan, QString
     plan.steps << [&c, effect, speed, brightness] {
         c.settings().mouseSetRGBEffect(effect, speed, brightness);
     };
+    if (!args.isEmpty())
+        plan.profileValues << qMakePair(
+            QStringLiteral("mouse/lightValue"),
+            QVariant(QVariantList{int(effect), int(speed), int(brightness)}));
     summary = effect < names.size()
                   ? QStringLiteral("lighting effect sent: %1 (%2)\n").arg(names[effect]).arg(effect)
                   : QStringLiteral("lighting effect sent: %1\n").arg(effect);
@@ -441,6 +476,8 @@ bool prepareColours(Connection &c, const QStringList &args, const Options &o, Pl
     const int type = o.type >= 0 ? o.type : (c.family().model().isColorful ? 0 : 1);
     plan.steps <<
         [&c, type, v] { c.settings().mouseSetRGBColor(static_cast<unsigned char>(type), v); };
+    if (!args.isEmpty())
+        plan.profileValues << qMakePair(QStringLiteral("mouse/colorValue"), QVariant(v));
     summary = QStringLiteral("colours sent: %1 slots\n").arg(v.size() / 3);
     return true;
 }
@@ -475,6 +512,8 @@ bool prepareFixColour(Connection &c, const QStringList &args, Plan &plan)
         (!needProfile(c, plan) || !profileInts(c, "mouse/fixColor", 3, 3, 0, 255, v, plan.error)))
         return false;
     plan.steps << [&c, v] { c.settings().mouseSetFixColor(v); };
+    if (!args.isEmpty())
+        plan.profileValues << qMakePair(QStringLiteral("mouse/fixColor"), QVariant(v));
     return true;
 }
 
@@ -722,7 +761,7 @@ void status(Connection &c, const QStringList &, const Options &, Plan &plan)
             if (model.is560())
                 o.insert(QStringLiteral("currentProfile"), read->boardProfile);
             o.insert(QStringLiteral("path"),
-                     programPath::describe().section(QLatin1String(": "), 1));
+                     programPath::describe(c.borrowed()).section(QLatin1String(": "), 1));
             printJson(out, o);
             return;
         }
@@ -744,7 +783,7 @@ void status(Connection &c, const QStringList &, const Options &, Plan &plan)
         out << "\n";
         if (model.is560())
             out << "on-device profile: " << read->boardProfile << "\n";
-        out << programPath::describe() << "\n";
+        out << programPath::describe(c.borrowed()) << "\n";
     };
 }
 

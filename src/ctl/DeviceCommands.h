@@ -30,6 +30,11 @@ struct Plan
     Access access = Access::Writes;
     QList<std::function<void()>> steps;
     std::function<void(QTextStream &out, bool json)> report;
+    // Run in the program, the command keeps its screens true to the mouse:
+    // values it sent that the current profile does not hold are stored there
+    // once the mouse took them, and the stage the mouse is on is shown.
+    QList<QPair<QString, QVariant>> profileValues;
+    int stage = 0; // 1 .. 8; 0: unchanged
 };
 
 struct CommandInfo

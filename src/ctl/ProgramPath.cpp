@@ -7,8 +7,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace ctl::programPath {
 
@@ -35,27 +33,14 @@ bool sessionBusThere()
     return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
 
-// The program's answer to one method: the exit status and what to print.
-int answer(const QDBusMessage &reply, const QString &command, QTextStream &err, bool *gone)
+constexpr int kCallMs = 120000;
+
+bool talksToMouse(const CommandInfo &command, const QStringList &args)
 {
-    *gone = false;
-    if (reply.type() == QDBusMessage::ReplyMessage)
-        return kOk;
-    const QString name = reply.errorName();
-    if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-        name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
-        *gone = true; // it quit before it took the call: the direct path
-        return kOk;
-    }
-    err << "talonctl: " << command << ": " << reply.errorMessage() << "\n";
-    const QString reason = name.section(QLatin1Char('.'), -1);
-    if (reason == QLatin1String("NotConnected"))
-        return kNoDevice;
-    if (reason == QLatin1String("InvalidValue") || reason == QLatin1String("InvalidFile"))
-        return kBadInput;
-    // No answer, busy for longer than it waits, the program quitting or the
-    // bus's own time-out: the mouse did not take the command.
-    return kRefused;
+    const QLatin1String name(command.name);
+    // probe runs handshakes of its own; app-profile and a bare rate read files.
+    return command.prepare && name != QLatin1String("app-profile") &&
+           !(name == QLatin1String("rate") && args.isEmpty());
 }
 
 } // namespace
@@ -68,45 +53,54 @@ bool programRuns()
     return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(id());
 }
 
-bool run(const QString &command, const QStringList &args, const Options &options, bool ownConfig,
-         QTextStream &out, QTextStream &err, int *status)
+bool run(const CommandInfo &command, const QStringList &args, const QStringList &line,
+         const Options &options, QTextStream &out, QTextStream &err, int *status)
 {
-    if (!ownConfig || options.device >= 0 || !options.profile.isEmpty() || args.size() != 1)
-        return false;
-    QString method;
-    if (command == QLatin1String("rate"))
-        method = QStringLiteral("SetReportRate");
-    else if (command == QLatin1String("current-dpi"))
-        method = QStringLiteral("SetDpiStage");
-    if (method.isEmpty() || !programRuns())
+    if (options.device >= 0 || !options.profile.isEmpty() || !talksToMouse(command, args) ||
+        !programRuns())
         return false;
 
-    const int value = args[0].toInt();
-    QDBusMessage call = QDBusMessage::createMethodCall(id(), objectPath(), id(), method);
-    call << value;
-    bool gone = false;
-    *status = answer(QDBusConnection::sessionBus().call(call), command, err, &gone);
-    if (gone)
-        return false;
-    if (*status != kOk)
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(id(), objectPath(), id(), QStringLiteral("RunCommand"));
+    call << line;
+    // The program answers every call: it waits at most 10 s for the mouse,
+    // then takes as long as the command's frames take.
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, kCallMs);
+    if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 3) {
+        *status = reply.arguments()[0].toInt();
+        out << reply.arguments()[1].toString();
+        err << reply.arguments()[2].toString();
         return true;
-    if (command == QLatin1String("rate"))
-        out << "report rate sent: " << value << " Hz\n";
-    else if (options.json)
-        out << QJsonDocument(
-                   QJsonObject{{QStringLiteral("stage"), value}, {QStringLiteral("set"), true}})
-                   .toJson(QJsonDocument::Indented);
+    }
+    const QString name = reply.errorName();
+    // It quit before it took the call, has no mouse, works on another
+    // configuration, or is a version without the method: the direct path.
+    if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod") ||
+        name == id() + QLatin1String(".Error.NotConnected") ||
+        name == id() + QLatin1String(".Error.InvalidFile"))
+        return false;
+    const QLatin1String commandName(command.name);
+    if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.Disconnected"))
+        err << "talonctl: " << commandName
+            << ": kestrel-talon did not answer (it ended, or took over " << kCallMs / 1000
+            << " s); the mouse may have taken part of the command\n";
     else
-        out << "current stage set: " << value << "\n";
+        err << "talonctl: " << commandName << ": " << reply.errorMessage() << "\n";
+    *status = kRefused;
     return true;
 }
 
-QString describe()
+QString describe(bool throughProgram)
 {
-    return programRuns()
-               ? QStringLiteral("path: direct, under the lock on the mouse (kestrel-talon runs: "
-                                "rate and current-dpi go through it)")
-               : QStringLiteral("path: direct (kestrel-talon is not running)");
+    if (throughProgram)
+        return QStringLiteral("path: through the running kestrel-talon (its link and stores)");
+    // --device, --profile or another configuration, or the program has no mouse.
+    return programRuns() ? QStringLiteral("path: direct, under the lock on the mouse "
+                                          "(kestrel-talon runs but did not take the command)")
+                         : QStringLiteral("path: direct (kestrel-talon is not running)");
 }
 
 } // namespace ctl::programPath

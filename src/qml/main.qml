@@ -383,6 +383,24 @@ Item {
         return true
     }
 
+    // Values of the current profile that changed outside the screens (a
+    // command-line command the program carried out): the panels that show
+    // them read them again; nothing is sent, the mouse holds them already.
+    function showStoredValues(keys) {
+        var dpi = false, light = false
+        for (var key of keys) {
+            if (key === "mouse/reportRate")
+                reportRateRect.init(false)
+            dpi = dpi || key === "mouse/dpiValueArray" || key === "mouse/currentDpiCount"
+            light = light || key === "mouse/lightValue" || key === "mouse/colorValue" || key === "mouse/fixColor"
+        }
+        if (dpi && dpiSettingMain)
+            dpiSettingMain.init(false, false)
+        if (light && lightControlMain)
+            lightControlMain.init(false, false)
+        return true
+    }
+
     function selectDPIStage(index) {
         currentDPI = index
         if (dpiSettingMain)

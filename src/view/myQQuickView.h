@@ -62,6 +62,9 @@ public:
     DeviceFamily &deviceFamily() { return *family; }
     BoardProfiles &boardProfiles() { return board; }
     AppConfigStore &configStore() { return config; }
+    GunDataStore &gunStore() { return guns; }
+    ButtonAssignment &buttonAssignment() { return buttons; }
+    DeviceSettings &deviceSettings() { return settings; }
 
     // What the profile panel shows of the following of the window in front.
     void setAppFollowStatus(bool available, const QString &lastForeignClass);

@@ -13,9 +13,13 @@ failures=0 checks=0 failed_check=0
 # One check may find several faults; it counts once.
 fail() { echo "FAIL: $*"; [ "$failed_check" = "$checks" ] || failures=$((failures + 1)); failed_check=$checks; }
 
-for signal in TERM INT HUP; do
+# TERM at once: while the first connection still sends, before the event
+# loop runs.
+for signal in TERM INT HUP TERM-at-once; do
     checks=$((checks + 1))
-    rm -f "$work/trace"
+    # The last run's log goes first: the new one may be opened after the
+    # first look for its connection.
+    rm -f "$work/trace" "$work/log"
     LD_PRELOAD="$sim" TALON_SIM=553 TALON_SIM_TRACE="$work/trace" "$exe" >"$work/log" 2>&1 &
     pid=$!
     for _ in $(seq 1 150); do
@@ -23,8 +27,8 @@ for signal in TERM INT HUP; do
         sleep 0.1
     done
     grep -q "Device Connect" "$work/log" || { fail "$signal: no connection"; cat "$work/log"; kill "$pid"; continue; }
-    sleep 0.7 # the listener is inside its read now
-    kill -s "$signal" "$pid"
+    [ "$signal" = TERM-at-once ] || sleep 0.7 # the listener is inside its read now
+    kill -s "${signal%-at-once}" "$pid"
     for _ in $(seq 1 100); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1

@@ -3,6 +3,7 @@
 #include "LinkFixture.h"
 #include "StoreFixture.h"
 #include "ctl/Cli.h"
+#include "ctl/Connection.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,6 +45,7 @@ private slots:
     void theCommandLineSpeaksTheMousesTerms();
     void jsonOutputParses();
     void deviceChoosesTheRow();
+    void aLentConnectionPrintsAsItsOwnAndStoresWhatItSent();
 
 private:
     // The shipped data tree, configured for a family, with its mouse plugged.
@@ -578,6 +580,72 @@ void TestCli::deviceChoosesTheRow()
     QVERIFY(!out.contains(QStringLiteral("entry 0")));
     QCOMPARE(run({"status", "--device", "2", "--config", config}), 2);
     QVERIFY(err.contains(QStringLiteral("has 2 device rows")));
+}
+
+// The running program's way: the command borrows a connection made already
+// (here one of the test's own) and its stores.
+void TestCli::aLentConnectionPrintsAsItsOwnAndStoresWhatItSent()
+{
+    const QString config = tree(sim::Family::F553);
+    const QStringList dpi = {"dpi", "--stages", "4", "800,1600,3200,6400"};
+    QCOMPARE(run(dpi + QStringList{"--config", config}), 0);
+    const QString alone = out;
+
+    ctl::Connection program(config);
+    QString greeting;
+    QTextStream g(&greeting);
+    QVERIFY(program.connect(g));
+    ctl::Connection lent({program.link(), program.config(), program.profiles(), program.guns(),
+                          program.board(), program.family(), program.buttons(), program.settings(),
+                          config});
+    const auto runLent = [&](const QStringList &args, ctl::Shown *shown = nullptr) {
+        out.clear();
+        err.clear();
+        QTextStream o(&out), e(&err);
+        return ctl::runLent(args, lent, o, e, shown);
+    };
+    bus().clearRecords();
+    ctl::Shown shown;
+    QCOMPARE(runLent(dpi, &shown), 0);
+    QCOMPARE(out, alone);
+    QVERIFY2(!codes().isEmpty() && !codes().contains("00"),
+             qPrintable(codes().join(" "))); // no second handshake
+    QVERIFY(!program.link().busy());
+    QCOMPARE(shown.profileKeys, (QStringList{"mouse/dpiValueArray", "mouse/currentDpiCount"}));
+    const QString p1 = modules->path(QStringLiteral("setting/p1.bin"));
+    QCOMPARE(
+        QSettings(p1, QSettings::IniFormat).value("mouse/dpiValueArray").toStringList().mid(0, 4),
+        (QStringList{"800", "1600", "3200", "6400"}));
+
+    // What would make the program's stores or link another's is refused,
+    // before anything is sent.
+    bus().clearRecords();
+    for (const QStringList &args :
+         {QStringList{"apply", "--profile", "2"}, QStringList{"rate", "500", "--device", "0"},
+          QStringList{"probe"}}) {
+        QCOMPARE(runLent(args), 2);
+        QVERIFY2(err.contains("the running program takes no"), qPrintable(err));
+    }
+    // Another data tree is talonctl's to drive; the program's own, under
+    // another name, is the program's, named as given.
+    const ModulesCopy other;
+    QCOMPARE(runLent({"rate", "500", "--config", other.path("setting/apConfig.bin")}),
+             ctl::kOtherConfiguration);
+    QVERIFY(bus().records().empty());
+    const QString link = dir.filePath("linked");
+    QVERIFY(QFile::link(QFileInfo(config).absolutePath() + "/..", link));
+    QCOMPARE(runLent({"dpi", "--stages", "1", "50", "--config", link + "/setting/apConfig.bin"}),
+             2);
+    QVERIFY2(err.contains(link + "/setting/apConfig.bin)"), qPrintable(err));
+    QVERIFY(bus().records().empty());
+    QCOMPARE(program.profiles().currentProfile, 0);
+
+    // Sent but not stored is no success.
+    QVERIFY(QFile::remove(p1));
+    QVERIFY(QDir().mkdir(p1));
+    QCOMPARE(runLent({"lighting", "2", "1", "3"}), 4);
+    QVERIFY2(err.contains("sent, but not stored"), qPrintable(err));
+    QVERIFY(!program.link().busy());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

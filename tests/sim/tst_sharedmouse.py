@@ -6,7 +6,9 @@ exchanges, the device lock keeps every one whole, and the mouse's faults
 reach each process. Program (on an X server): the DPI button and the cable
 of the shared mouse reach the running program's listener and its
 device-change monitor, while talonctl drives the same mouse; twenty talonctl
-at once beside it, through it or under the lock, never mixed.
+(rate, DPI, apply) at once beside it, through it or under the lock, never
+mixed; a program killed during a command through it fails that command and
+leaves the mouse free.
 """
 import glob
 import os
@@ -169,8 +171,9 @@ class Program(unittest.TestCase):
         self.wait_log("Device Connect", 2)
 
     def test_twenty_talonctl_at_once_beside_the_program(self):
-        # rate and current-dpi go through the program; status reads the
-        # mouse itself, under the lock the program takes around its work.
+        # rate, current-dpi, dpi and apply go through the program; status
+        # with --device reads the mouse itself, under the lock the program
+        # takes around its work.
         self.wait_log("Device Connect", 1)
         self.wait_log("profileNo|initUI", 1)
         ask = ["gdbus", "call", "--session", "--dest", ID, "--object-path", PATH, "--method",
@@ -178,27 +181,59 @@ class Program(unittest.TestCase):
         env = self.mouse.env(**self.shared)
         wait_until(lambda: "true" in subprocess.run(ask + ["Connected"], env=env, capture_output=True,
                                                     text=True).stdout, "the program on the bus")
-        commands = [["rate", "250"]] * 8 + [["current-dpi", "3"]] * 8 + [["status"]] * 4
+        commands = ([["rate", "250"]] * 5 + [["current-dpi", "3"]] * 5 + [["apply"]] * 3
+                    + [["dpi", "--stages", "4", "800,1600,3200,6400"]] * 3 + [["status"]] * 4)
         config = os.path.join(self.work, "modules", "setting", "apConfig.bin")
-        running = [subprocess.Popen([TALONCTL] + c + (["--config", config] if c == ["status"] else []),
+        mark = len(self.mouse.journal())
+        running = [subprocess.Popen([TALONCTL] + c + ["--config", config]
+                                    + (["--device", "0"] if c == ["status"] else []),
                                     env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
                    for c in commands]
         outputs = [(p.wait(120), p.stdout.read(), p.stderr.read()) for p in running]
         for command, (status, out, err) in zip(commands, outputs):
             self.assertEqual(status, 0, (command, err))
-        self.assertEqual({o[1] for o in outputs[:16]}, {"report rate sent: 250 Hz\n", "current stage set: 3\n"})
+        self.assertEqual({o[1] for o in outputs[:10]}, {"report rate sent: 250 Hz\n", "current stage set: 3\n"})
+        self.assertTrue(all(o[1].startswith("key matrix sent\ndpi table sent: 4 stages") for o in outputs[10:13]))
+        self.assertEqual({o[1] for o in outputs[13:16]}, {"dpi table sent: 4 stages, sensor 3360\n"})
         self.assertTrue(all("path: direct, under the lock" in o[1] for o in outputs[16:]), outputs[16])
 
         journal = self.mouse.journal()
         self.assertEqual(mixed_exchanges(journal), [])
-        program = frames_of(journal, self.program.pid)
-        self.assertEqual(program.count("frame 01 04 00 00 00 00 00 fa"), 8, "each rate sent by the program")
-        self.assertEqual(sum(1 for f in program if f.startswith("frame 0b 03")), 8)
+        program = frames_of(journal[mark:], self.program.pid)
+        # One rate frame for each rate and each apply, one stage frame for each current-dpi.
+        self.assertEqual(sum(1 for f in program if f.startswith("frame 01 ")), 5 + 3)
+        self.assertEqual(sum(1 for f in program if f.startswith("frame 0b 03")), 5)
         for pid in (p.pid for p in running[:16]):
             self.assertEqual(frames_of(journal, pid), [], "a command through the program opened the mouse")
         # What the screens hold is what the mouse got last.
         value = lambda name: subprocess.run(ask + [name], env=env, capture_output=True, text=True).stdout
         self.assertEqual((value("ReportRate"), value("DpiStage")), ("(<250>,)\n", "(<3>,)\n"))
+
+    def test_a_program_killed_during_a_command(self):
+        # The command it took is no success; the mouse is free again at once.
+        self.wait_log("Device Connect", 1)
+        self.wait_log("profileNo|initUI", 1)
+        env = self.mouse.env(**self.shared)
+        ask = ["gdbus", "call", "--session", "--dest", ID, "--object-path", PATH, "--method",
+               "org.freedesktop.DBus.Properties.Get", ID, "Connected"]
+        wait_until(lambda: "true" in subprocess.run(ask, env=env, capture_output=True, text=True).stdout,
+                   "the program on the bus")
+        mark = len(self.mouse.journal())
+        apply = subprocess.Popen([TALONCTL, "apply"], env=env, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, text=True)
+        wait_until(lambda: len(frames_of(self.mouse.journal()[mark:], self.program.pid)) > 3,
+                   "the apply under way in the program")
+        self.program.kill()
+        self.program.wait(10)
+        self.assertEqual(apply.wait(60), 3)
+        self.assertEqual(apply.stdout.read(), "")
+        self.assertIn("kestrel-talon did not answer", apply.stderr.read())
+        rate = subprocess.Popen([TALONCTL, "rate", "500"], env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        self.assertEqual((rate.wait(30), rate.stdout.read()), (0, "report rate sent: 500 Hz\n"))
+        journal = self.mouse.journal()
+        self.assertIn("frame 01 02 00 00 00 00 00 fc", frames_of(journal, rate.pid), "talonctl drove it itself")
+        self.assertEqual(mixed_exchanges(journal), [])
 
 
 if __name__ == "__main__":
